@@ -45,12 +45,13 @@ void StampaGriglia(platform::PrintSurface& surface, const platform::FlexGrid& gr
     for (const QStringList& cella : righe) n = std::max(n, cella.size());
     return n;
   };
-  // Draws row r from CurrentY, its top: 60 below it, each line of each cell placed in its
-  // column as the grid places it on screen (from the left, or centred); the row is as tall as
-  // its tallest cell, and CurrentY ends 60 below its last line.
-  const auto disegna = [&](int r, const Riga& righe) {
+  // Draws lines `da` to `a` (excluded) of row r from CurrentY, their top: 60 below it, each
+  // line of each cell placed in its column as the grid places it on screen (from the left, or
+  // centred); CurrentY ends 60 below the last line. Drawn whole, the row is as tall as its
+  // tallest cell.
+  const auto disegna = [&](int r, const Riga& righe, qsizetype da, qsizetype a) {
     surface.CurrentY += 60;
-    for (qsizetype i = 0; i < linee(righe); ++i) {
+    for (qsizetype i = da; i < a; ++i) {
       const double y = surface.CurrentY;
       float x = static_cast<float>(left + 60);
       for (int k = 0; k < cols; ++k) {
@@ -81,22 +82,47 @@ void StampaGriglia(platform::PrintSurface& surface, const platform::FlexGrid& gr
 
   const Riga intestazione = rows > 0 ? aCapo(0) : Riga();
   surface.CurrentY = top;
+  if (rows > 0) disegna(0, intestazione, 0, linee(intestazione));
+  const double inizio = surface.CurrentY;  // where a page's first row begins, under the header
+  // Whether k lines, with the gaps above and below them, fit between y and the page's foot.
+  const auto entrano = [&](double y, qsizetype k) {
+    return y + surface.LineHeight() * static_cast<double>(k) + 120 <= pageBottom;
+  };
   bool righeSullaPagina = false;  // a row under the header on this page
-  for (int r = 0; r < rows; ++r) {
-    const Riga righe = r > 0 ? aCapo(r) : intestazione;
-    if (r > 0) {
-      const double altezza = surface.LineHeight() * static_cast<double>(linee(righe)) + 120;
-      if (righeSullaPagina && surface.CurrentY + altezza > pageBottom) {
-        // The rest goes on the next page, under the header row again.
-        chiudi(top, surface.CurrentY);
-        surface.NewPage();
-        surface.CurrentY = top;
-        disegna(0, intestazione);
+  const auto nuovaPagina = [&] {
+    chiudi(top, surface.CurrentY);
+    surface.NewPage();
+    surface.CurrentY = top;
+    disegna(0, intestazione, 0, linee(intestazione));
+    righeSullaPagina = false;
+  };
+  for (int r = 1; r < rows; ++r) {
+    const Riga righe = aCapo(r);
+    const qsizetype n = linee(righe);
+    // A row that does not fit in what is left of the page but fits on a page of its own moves
+    // there whole.
+    if (righeSullaPagina && !entrano(surface.CurrentY, n) && entrano(inizio, n)) nuovaPagina();
+    // A row taller than that keeps on this page the lines that fit; the rest goes on at the top
+    // of the next pages, under the header row again.
+    qsizetype fatte = 0;
+    while (!entrano(surface.CurrentY, n - fatte)) {
+      const double spazio = pageBottom - surface.CurrentY - 120;
+      qsizetype qui = spazio > 0 ? static_cast<qsizetype>(spazio / surface.LineHeight()) : 0;
+      while (qui > 0 && !entrano(surface.CurrentY, qui)) --qui;
+      if (!righeSullaPagina) qui = std::max<qsizetype>(qui, 1);  // one line a page at least: never a loop
+      if (qui > 0) {
+        surface.Line(left, surface.CurrentY, R, surface.CurrentY);
+        disegna(r, righe, fatte, fatte + qui);
+        fatte += qui;
+        if (fatte >= n) break;
       }
-      surface.Line(left, surface.CurrentY, R, surface.CurrentY);
-      righeSullaPagina = true;
+      nuovaPagina();
     }
-    disegna(r, righe);
+    if (fatte < n) {
+      surface.Line(left, surface.CurrentY, R, surface.CurrentY);
+      disegna(r, righe, fatte, n);
+    }
+    righeSullaPagina = true;
   }
   chiudi(top, surface.CurrentY);
 }

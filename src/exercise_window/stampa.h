@@ -16,8 +16,9 @@ namespace Stampa {
 // each cell's text aligned in its column as the grid shows it (from the left, or centred).
 // A text wider than its column wraps onto more lines and its row grows to hold them.
 // `orientation` is written first (1 portrait, 2 landscape). A table taller than the page goes
-// on over the next pages, each page boxed and ruled and headed by the header row again; a
-// table wider than the page is scaled to fit it.
+// on over the next pages, each page boxed and ruled and headed by the header row again: a row
+// moves whole to the next page when it fits there, else it keeps the lines that fit and goes
+// on. A table wider than the page is scaled to fit it.
 void StampaGriglia(platform::PrintSurface& surface, const platform::FlexGrid& griglia, double left,
                    double top, int orientation = 1);
 

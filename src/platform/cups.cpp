@@ -61,6 +61,12 @@ bool BrokeOff(ipp_status_t status) {
   return status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
 }
 
+// The answers of a queue behind a login to a request without one.
+bool LoginRefused(http_status_t status) {
+  return status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED ||
+         status == HTTP_STATUS_FORBIDDEN;
+}
+
 Refusal Why(ipp_status_t status) {
   switch (status) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
@@ -150,6 +156,22 @@ JobOutcome PrintPdf(const QString& printer, const QByteArray& pdf, const QString
                                        ippLength(request) + static_cast<size_t>(pdf.size()));
   if (sent == HTTP_STATUS_CONTINUE) {
     sent = cupsWriteRequestData(c.Http(), pdf.constData(), static_cast<size_t>(pdf.size()));
+    // A refusal on the request's headers that came late (libcups waits a second for it) finds
+    // the document on its way, and the service closes the connection under it: its answer is
+    // there to read all the same.
+    if (sent == HTTP_STATUS_ERROR && !c.Expired()) {
+      const http_status_t answer = httpUpdate(c.Http());
+      if (LoginRefused(answer)) sent = answer;
+    }
+  }
+  // A queue behind a login answers the request itself: 401 when it wants one (no password is
+  // ever given, so libcups gives up asking), 403 when this user is not among those allowed.
+  // That is a refusal; there is no response to read after it.
+  if (!c.Expired() && LoginRefused(sent)) {
+    outcome.refusal = Refusal::NotAllowed;
+    outcome.status = sent == HTTP_STATUS_FORBIDDEN ? IPP_STATUS_ERROR_FORBIDDEN : IPP_STATUS_ERROR_NOT_AUTHENTICATED;
+    ippDelete(request);
+    return outcome;
   }
   ipp_t* response = sent != HTTP_STATUS_ERROR ? cupsGetResponse(c.Http(), resource.c_str()) : nullptr;
   const ipp_status_t status = response != nullptr ? ippGetStatusCode(response) : cupsLastError();

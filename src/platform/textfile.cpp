@@ -162,6 +162,10 @@ std::string EncodeCp1252(std::string_view utf8) {
   return out;
 }
 
+std::string Encode(std::string_view utf8, Encoding encoding) {
+  return encoding == Encoding::Utf8 ? std::string(utf8) : EncodeCp1252(utf8);
+}
+
 std::string DecodeText(std::string_view bytes) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
@@ -387,9 +391,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Encoded(const std::vector<std::string>& lines) {
+std::string Encoded(const std::vector<std::string>& lines, Encoding encoding) {
   std::string bytes;
-  for (const auto& line : lines) bytes += EncodeCp1252(line) + "\r\n";
+  for (const auto& line : lines) bytes += Encode(line, encoding) + "\r\n";
   return bytes;
 }
 
@@ -530,13 +534,14 @@ int SaveThroughTemporary(const SaveTarget& target, const std::string& bytes) {
 
 }  // namespace
 
-bool WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines, std::string* reason) {
+bool WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines, std::string* reason,
+                          Encoding encoding) {
   const auto fail = [reason](std::string why) {
     if (reason != nullptr) *reason = std::move(why);
     return false;
   };
   if (path.empty()) return fail("questo utente non ha una cartella personale");
-  const std::string bytes = Encoded(lines);
+  const std::string bytes = Encoded(lines, encoding);
   const SaveTarget target = TargetOf(path);
   if (!target.refusal.empty()) return fail(target.refusal);  // nothing is touched
   if (target.err != 0) return fail(Reason(target.err, target.file));

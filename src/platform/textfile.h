@@ -16,6 +16,10 @@ namespace platform {
 std::string DecodeCp1252(std::string_view bytes);
 // UTF-8 to Windows-1252 bytes. A character the code page lacks becomes "?".
 std::string EncodeCp1252(std::string_view utf8);
+// How the program's own files are written: Windows-1252, or UTF-8 for a file only people read.
+enum class Encoding { Windows1252, Utf8 };
+// UTF-8 text as the bytes of `encoding`.
+std::string Encode(std::string_view utf8, Encoding encoding);
 // True when every character of the UTF-8 text has a byte in Windows-1252.
 bool FitsCp1252(std::string_view utf8);
 // A data file's bytes to UTF-8, line by line (a teacher may append lines in UTF-8 to a file saved
@@ -75,7 +79,8 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // user has made read-only. When the folder refuses the temporary file or the rename but the file
 // itself is writable, the file is rewritten in place instead. Returns false when nothing could be
 // saved; `reason` then says why, in Italian (an empty path: the user has no folder of their own).
+// The lines are written in `encoding`.
 bool WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines,
-                          std::string* reason = nullptr);
+                          std::string* reason = nullptr, Encoding encoding = Encoding::Windows1252);
 
 }  // namespace platform

@@ -90,16 +90,24 @@ const std::vector<std::string>& RigheLeggimi() {
   return righe;
 }
 
-// The read-me's size as written: each line in Windows-1252 and its CR LF.
+// The read-me is read by people only, never by a program: it is written in the encoding of the
+// system it lies on, so that «può» reads right in a terminal.
+#ifdef _WIN32
+constexpr platform::Encoding kCodificaLeggimi = platform::Encoding::Windows1252;
+#else
+constexpr platform::Encoding kCodificaLeggimi = platform::Encoding::Utf8;
+#endif
+
+// The read-me's size as written: each line and its CR LF.
 std::uintmax_t LunghezzaLeggimi() {
   std::uintmax_t n = 0;
-  for (const auto& r : RigheLeggimi()) n += platform::EncodeCp1252(r).size() + 2;
+  for (const auto& r : RigheLeggimi()) n += platform::Encode(r, kCodificaLeggimi).size() + 2;
   return n;
 }
 
 bool ScriviLeggimi() {
   const std::string path = Percorso(kLeggimi);
-  if (platform::WriteLinesAtomically(path, RigheLeggimi())) return true;
+  if (platform::WriteLinesAtomically(path, RigheLeggimi(), nullptr, kCodificaLeggimi)) return true;
   // Nothing could be written (a full disk): an empty read-me stays behind, which the next
   // start writes again, while a read-me the user deleted is not brought back.
   std::error_code ec;

@@ -136,7 +136,8 @@ void Form3::Form_Load() {
     Frame2[f] = box;
   }
 
-  GruppoTipi = new QButtonGroup(this);
+  // Both groups belong to the surface, so they go with it when the window unloads.
+  GruppoTipi = new QButtonGroup(Surface());
   for (size_t i = 0; i < Option1.size(); ++i) {
     auto* o = new QRadioButton(QString::fromUtf8(kTipi[i]), Frame2[0]);
     RegisterChildControl(o, kOption1[i].left, kOption1[i].top, kOption1[i].width, kOption1[i].height);
@@ -148,7 +149,7 @@ void Form3::Form_Load() {
   connect(GruppoTipi, &QButtonGroup::idClicked, this, [this](int id) { Option1_Click(id); });
 
   // The sixteen tense options lie in five frames but form one group: one of them is selected.
-  GruppoTempi = new QButtonGroup(this);
+  GruppoTempi = new QButtonGroup(Surface());
   GruppoTempi->setExclusive(true);
   for (size_t i = 0; i < Option2.size(); ++i) {
     const Tempo& t = kTempi[i];

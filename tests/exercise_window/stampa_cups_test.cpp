@@ -61,6 +61,9 @@ class CupsPrivato {
     dir_.Write("cupsd.conf", QStringLiteral("Listen localhost:%1\nListen %2\nBrowsing Off\nWebInterface No\n"
                                             "DefaultAuthType None\nDefaultPolicy aperta\nLogLevel warn\n"
                                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                            // A queue behind a login (a school's print quota).
+                                            "<Location /printers/Riservata>\n  AuthType Basic\n  Require user maestra\n"
+                                            "  Order allow,deny\n  Allow all\n</Location>\n"
                                             "<Policy aperta>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
                                  .arg(PortaLibera())
                                  .arg(socket_)
@@ -238,6 +241,13 @@ TEST_F(PrintServiceOfTheSystem, PrintsThroughCupsAndTellsWhatItAnswers) {
     EXPECT_EQ(stampa(), "64 Sto stampando");
     EXPECT_TRUE(QTest::qWaitFor([&] { return cups.Pagine().count(biblioteca) >= volte; }, 30000));
   }
+
+  // A queue behind a login the program never gives: refused, and the pages are saved.
+  ASSERT_TRUE(cups.Coda("Riservata"));
+  ASSERT_TRUE(cups.Comando("lpoptions", {"-d", "Riservata"}));
+  detto = stampa();
+  EXPECT_EQ(detto, "64 Sto stampando\n| " +
+                       salvata("Il servizio di stampa non permette di stampare sulla stampante «Riservata»"));
 
   // A daemon that does not answer: the window waits half a second, then saves the pages.
   cups.Sospendi();

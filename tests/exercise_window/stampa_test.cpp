@@ -168,6 +168,28 @@ TEST(Printing, ALongGridGoesOnToTheNextPageUnderItsHeader) {
   // After a page break the header starts again at the top, the next row under its rule.
   const qsizetype page = s.calls.indexOf("page");
   EXPECT_EQ(s.calls.mid(page + 1, 3).join(" | ").toStdString(), "text 62,62 [0] | line 2,322 682,322 | text 62,382 [4]");
+
+  // A row taller than two pages keeps on each page the lines that fit and goes on under the
+  // header again: every word printed once, in order, each page boxed, nothing below its foot.
+  Fill(g, 3, {500});
+  QStringList parole;
+  for (int i = 0; i < 20; ++i) parole << QStringLiteral("p%1").arg(i, 2, 10, QChar('0'));  // one word a line
+  g.SetTextMatrix(2, 0, parole.join(' '));
+  RecordingSurface lunga;
+  lunga.pageHeight = 1500;
+  Stampa::StampaGriglia(lunga, g, 2, 2);
+  const QRegularExpression chiamata(R"(^(text|line|box) [\d.]+,([\d.]+)(?: [\d.]+,([\d.]+))?(?: \[(.*)\])?$)");
+  QStringList stampate;
+  for (const QString& c : lunga.calls.filter(chiamata)) {
+    const auto m = chiamata.match(c);
+    const double fondo = m.captured(1) == "text" ? m.captured(2).toDouble() + 200 : m.captured(3).toDouble();
+    EXPECT_LE(std::max(fondo, m.captured(2).toDouble()), lunga.pageHeight) << c.toStdString();
+    if (m.captured(4).startsWith('p')) stampate << m.captured(4);
+  }
+  EXPECT_EQ(stampate, parole);
+  EXPECT_GE(lunga.calls.count("page"), 3);
+  EXPECT_EQ(lunga.calls.filter("box").size(), lunga.calls.count("page") + 1);
+  EXPECT_EQ(lunga.calls.filter(QRegularExpression(R"(^text .* \[0\]$)")).size(), lunga.calls.count("page") + 1);
 }
 
 TEST(Printing, AWideGridIsScaledToThePage) {

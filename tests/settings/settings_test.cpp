@@ -202,15 +202,14 @@ TEST_F(SettingsTest, FoldersAndReadMe) {
   const std::string outer = home_.config() + "/ImpostazioniProgrammiOlmea";
   PreparaCartelle();
   EXPECT_TRUE(std::filesystem::is_directory(outer + "/Fosku"));
-  // The program's own file, line by line exactly as written (the data readers drop end blanks).
-  const auto lines =
-      platform::SplitLines(platform::DecodeCp1252(platform::ReadFileBytes(outer + "/leggimi.txt").value()));
+  // The program's own file, line by line exactly as written (the data readers drop end blanks),
+  // in UTF-8: only people read it, in a terminal of this system.
+  const auto lines = platform::SplitLines(platform::ReadFileBytes(outer + "/leggimi.txt").value());
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0].rfind("Questa cartella contiene i files di impostazione dei programmi presenti nel sito ", 0), 0u);
   EXPECT_EQ(lines[1], " ");
   EXPECT_EQ(lines[4], "Non cancellare questo file.");
-  // "può" is written as one Windows-1252 byte.
-  EXPECT_NE(platform::ReadFileBytes(outer + "/leggimi.txt").value().find("pu\xF2 essere"), std::string::npos);
+  EXPECT_NE(lines[2].find("può essere utile"), std::string::npos);
 
   // Deleting the read-me alone does not bring it back; deleting the inner folder does.
   std::filesystem::remove(outer + "/leggimi.txt");

@@ -106,9 +106,8 @@ void StampaGriglia(platform::PrintSurface& surface, const platform::FlexGrid& gr
     // of the next pages, under the header row again.
     qsizetype fatte = 0;
     while (!entrano(surface.CurrentY, n - fatte)) {
-      const double spazio = pageBottom - surface.CurrentY - 120;
-      qsizetype qui = spazio > 0 ? static_cast<qsizetype>(spazio / surface.LineHeight()) : 0;
-      while (qui > 0 && !entrano(surface.CurrentY, qui)) --qui;
+      qsizetype qui = 0;  // fewer than the rest, which does not fit
+      while (entrano(surface.CurrentY, qui + 1)) ++qui;
       if (!righeSullaPagina) qui = std::max<qsizetype>(qui, 1);  // one line a page at least: never a loop
       if (qui > 0) {
         surface.Line(left, surface.CurrentY, R, surface.CurrentY);

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <set>
 
@@ -359,41 +358,30 @@ TEST_F(MenuTest, EveryBuiltWindowOpensFromItsButtonAndReturnsToTheMenu) {
   Menu().Show();
   for (size_t i = 0; i < righe.size(); ++i) EXPECT_TRUE(Menu().Command1[i]->isEnabled()) << i;
   std::set<platform::Form*> aperte;
-  // What a visit makes goes with it: after many visits a window object holds as many objects as
-  // after the first few.
-  std::map<platform::Form*, qsizetype> figli;
-  for (int visita = 1; visita <= 4; ++visita) {
-    for (size_t i = 0; i < righe.size(); ++i) {
-      SCOPED_TRACE(std::string(righe[i].classe) + ", visit " + std::to_string(visita));
-      Menu().Show();
-      QTest::mouseClick(Menu().Command1[i], Qt::LeftButton);
-      ASSERT_FALSE(Menu().IsLoaded());
-      ASSERT_EQ(platform::Form::LoadedCount(), 1);
-      platform::Form* finestra = platform::Form::LoadedForms().front();
-      EXPECT_STREQ(finestra->metaObject()->className(), righe[i].classe);
-      EXPECT_EQ(finestra->windowTitle(), righe[i].titolo);
-      EXPECT_EQ(aperte.insert(finestra).second, visita == 1) << "a window opened by two buttons";
-      QAction* torna = nullptr;
-      for (QAction* a : finestra->menuBar()->actions()) {
-        // The return item; the two sentence-pair boards call it "&Esci".
-        if (a->text() == QStringLiteral("Torna al &menù") || a->text() == QStringLiteral("&Esci")) torna = a;
-      }
-      ASSERT_NE(torna, nullptr);
-      // Unloaded while the window shows, the menu keeps no display: no native window and no
-      // picture of itself (a screen-sized image once it covered the screen).
-      EXPECT_EQ(Menu().windowHandle(), nullptr);
-      EXPECT_EQ(Menu().backingStore(), nullptr);
-      torna->trigger();
-      EXPECT_TRUE(Menu().IsLoaded());
-      EXPECT_FALSE(finestra->IsLoaded());
-      EXPECT_EQ(platform::Form::LoadedCount(), 1);
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      const qsizetype n = finestra->findChildren<QObject*>().size();
-      if (visita == 2) figli[finestra] = n;
-      if (visita > 2) {
-        EXPECT_EQ(n, figli[finestra]);
-      }
+  for (size_t i = 0; i < righe.size(); ++i) {
+    SCOPED_TRACE(righe[i].classe);
+    Menu().Show();
+    QTest::mouseClick(Menu().Command1[i], Qt::LeftButton);
+    ASSERT_FALSE(Menu().IsLoaded());
+    ASSERT_EQ(platform::Form::LoadedCount(), 1);
+    platform::Form* finestra = platform::Form::LoadedForms().front();
+    EXPECT_STREQ(finestra->metaObject()->className(), righe[i].classe);
+    EXPECT_EQ(finestra->windowTitle(), righe[i].titolo);
+    EXPECT_TRUE(aperte.insert(finestra).second) << "a window opened by two buttons";
+    QAction* torna = nullptr;
+    for (QAction* a : finestra->menuBar()->actions()) {
+      // The return item; the two sentence-pair boards call it "&Esci".
+      if (a->text() == QStringLiteral("Torna al &menù") || a->text() == QStringLiteral("&Esci")) torna = a;
     }
+    ASSERT_NE(torna, nullptr);
+    // Unloaded while the window shows, the menu keeps no display: no native window and no
+    // picture of itself (a screen-sized image once it covered the screen).
+    EXPECT_EQ(Menu().windowHandle(), nullptr);
+    EXPECT_EQ(Menu().backingStore(), nullptr);
+    torna->trigger();
+    EXPECT_TRUE(Menu().IsLoaded());
+    EXPECT_FALSE(finestra->IsLoaded());
+    EXPECT_EQ(platform::Form::LoadedCount(), 1);
   }
   // After a visit to every window, none of them holds a display: the program holds what it
   // held after the first.
@@ -471,6 +459,7 @@ TEST_F(MenuTest, GarbageDataNeverCrashesOrHangsAWindow) {
   int esercizi = 0;
   const std::vector<std::string> files = programma.DataFiles();
   ASSERT_GE(files.size(), 30u);
+  std::vector<qsizetype> figli(righe.size());  // what each window object holds after a visit
   std::mt19937 caso(20261208);
   const std::string alfabeto = "ab cdè#[],.\r\n\r\n##[[]]\"\t\x80\xe0\xff";
   for (int giro = 0; giro < 3; ++giro) {
@@ -506,6 +495,11 @@ TEST_F(MenuTest, GarbageDataNeverCrashesOrHangsAWindow) {
         finestra->Unload();
       }
       EXPECT_TRUE(Menu().IsLoaded());
+      // What a visit makes goes with it: after every visit the window object holds what it held
+      // after the first.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      if (giro == 0) figli[i] = finestra->findChildren<QObject*>().size();
+      EXPECT_EQ(finestra->findChildren<QObject*>().size(), figli[i]);
     }
   }
   EXPECT_EQ(esercizi, 3 * std::count_if(righe.begin(), righe.end(), [](const FinestraMenu& r) { return r.esercizio; }));

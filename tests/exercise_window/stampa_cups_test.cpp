@@ -61,7 +61,6 @@ class CupsPrivato {
     dir_.Write("cupsd.conf", QStringLiteral("Listen localhost:%1\nListen %2\nBrowsing Off\nWebInterface No\n"
                                             "DefaultAuthType None\nDefaultPolicy aperta\nLogLevel warn\n"
                                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                            // A queue behind a login (a school's print quota).
                                             "<Location /printers/Riservata>\n  AuthType Basic\n  Require user maestra\n"
                                             "  Order allow,deny\n  Allow all\n</Location>\n"
                                             "<Policy aperta>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")

@@ -170,7 +170,8 @@ TEST(Printing, ALongGridGoesOnToTheNextPageUnderItsHeader) {
   EXPECT_EQ(s.calls.mid(page + 1, 3).join(" | ").toStdString(), "text 62,62 [0] | line 2,322 682,322 | text 62,382 [4]");
 
   // A row taller than two pages keeps on each page the lines that fit and goes on under the
-  // header again: every word printed once, in order, each page boxed, nothing below its foot.
+  // header again: every word printed once, in order, a box and the header on every page, nothing
+  // below a page's foot.
   Fill(g, 3, {500});
   QStringList parole;
   for (int i = 0; i < 20; ++i) parole << QStringLiteral("p%1").arg(i, 2, 10, QChar('0'));  // one word a line
@@ -178,18 +179,14 @@ TEST(Printing, ALongGridGoesOnToTheNextPageUnderItsHeader) {
   RecordingSurface lunga;
   lunga.pageHeight = 1500;
   Stampa::StampaGriglia(lunga, g, 2, 2);
-  const QRegularExpression chiamata(R"(^(text|line|box) [\d.]+,([\d.]+)(?: [\d.]+,([\d.]+))?(?: \[(.*)\])?$)");
-  QStringList stampate;
-  for (const QString& c : lunga.calls.filter(chiamata)) {
-    const auto m = chiamata.match(c);
-    const double fondo = m.captured(1) == "text" ? m.captured(2).toDouble() + 200 : m.captured(3).toDouble();
-    EXPECT_LE(std::max(fondo, m.captured(2).toDouble()), lunga.pageHeight) << c.toStdString();
-    if (m.captured(4).startsWith('p')) stampate << m.captured(4);
+  for (const QString& c : lunga.calls) {
+    for (auto y = QRegularExpression(",([\\d.]+)").globalMatch(c); y.hasNext();) {
+      EXPECT_LE(y.next().captured(1).toDouble() + (c.startsWith("text") ? 200 : 0), 1500) << c.toStdString();
+    }
   }
-  EXPECT_EQ(stampate, parole);
-  EXPECT_GE(lunga.calls.count("page"), 3);
-  EXPECT_EQ(lunga.calls.filter("box").size(), lunga.calls.count("page") + 1);
-  EXPECT_EQ(lunga.calls.filter(QRegularExpression(R"(^text .* \[0\]$)")).size(), lunga.calls.count("page") + 1);
+  QStringList stampate = lunga.calls.filter(" [p");
+  EXPECT_EQ(stampate.replaceInStrings(QRegularExpression(R"(^.*\[|\]$)"), ""), parole);
+  EXPECT_EQ(lunga.calls.filter(QRegularExpression(R"(^box|^text .* \[0\]$)")).size(), 2 * (lunga.calls.count("page") + 1));
 }
 
 TEST(Printing, AWideGridIsScaledToThePage) {

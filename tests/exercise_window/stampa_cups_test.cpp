@@ -245,8 +245,7 @@ TEST_F(PrintServiceOfTheSystem, PrintsThroughCupsAndTellsWhatItAnswers) {
   ASSERT_TRUE(cups.Coda("Riservata"));
   ASSERT_TRUE(cups.Comando("lpoptions", {"-d", "Riservata"}));
   detto = stampa();
-  EXPECT_EQ(detto, "64 Sto stampando\n| " +
-                       salvata("Il servizio di stampa non permette di stampare sulla stampante «Riservata»"));
+  EXPECT_EQ(detto, "64 Sto stampando\n| " + salvata("Il servizio di stampa non permette di stampare sulla stampante «Riservata»"));
 
   // A daemon that does not answer: the window waits half a second, then saves the pages.
   cups.Sospendi();

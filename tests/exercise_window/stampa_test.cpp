@@ -169,24 +169,22 @@ TEST(Printing, ALongGridGoesOnToTheNextPageUnderItsHeader) {
   const qsizetype page = s.calls.indexOf("page");
   EXPECT_EQ(s.calls.mid(page + 1, 3).join(" | ").toStdString(), "text 62,62 [0] | line 2,322 682,322 | text 62,382 [4]");
 
-  // A row taller than two pages keeps on each page the lines that fit and goes on under the
-  // header again: every word printed once, in order, a box and the header on every page, nothing
-  // below a page's foot.
+  // A row taller than two pages goes on under the header again, each page boxed: every word
+  // printed once, in order, nothing below a page's foot.
   Fill(g, 3, {500});
   QStringList parole;
   for (int i = 0; i < 20; ++i) parole << QStringLiteral("p%1").arg(i, 2, 10, QChar('0'));  // one word a line
   g.SetTextMatrix(2, 0, parole.join(' '));
-  RecordingSurface lunga;
-  lunga.pageHeight = 1500;
-  Stampa::StampaGriglia(lunga, g, 2, 2);
-  for (const QString& c : lunga.calls) {
+  s.calls.clear();
+  Stampa::StampaGriglia(s, g, 2, 2);
+  for (const QString& c : s.calls) {
     for (auto y = QRegularExpression(",([\\d.]+)").globalMatch(c); y.hasNext();) {
       EXPECT_LE(y.next().captured(1).toDouble() + (c.startsWith("text") ? 200 : 0), 1500) << c.toStdString();
     }
   }
-  QStringList stampate = lunga.calls.filter(" [p");
+  QStringList stampate = s.calls.filter(" [p");
   EXPECT_EQ(stampate.replaceInStrings(QRegularExpression(R"(^.*\[|\]$)"), ""), parole);
-  EXPECT_EQ(lunga.calls.filter(QRegularExpression(R"(^box|^text .* \[0\]$)")).size(), 2 * (lunga.calls.count("page") + 1));
+  EXPECT_EQ(s.calls.filter(QRegularExpression(R"(^box|^text .* \[0\]$)")).size(), 2 * (s.calls.count("page") + 1));
 }
 
 TEST(Printing, AWideGridIsScaledToThePage) {

@@ -202,8 +202,7 @@ TEST_F(SettingsTest, FoldersAndReadMe) {
   const std::string outer = home_.config() + "/ImpostazioniProgrammiOlmea";
   PreparaCartelle();
   EXPECT_TRUE(std::filesystem::is_directory(outer + "/Fosku"));
-  // The program's own file, line by line exactly as written (the data readers drop end blanks),
-  // in UTF-8: only people read it, in a terminal of this system.
+  // The program's own file, line by line exactly as written (the data readers drop end blanks).
   const auto lines = platform::SplitLines(platform::ReadFileBytes(outer + "/leggimi.txt").value());
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0].rfind("Questa cartella contiene i files di impostazione dei programmi presenti nel sito ", 0), 0u);
